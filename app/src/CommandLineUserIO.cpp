@@ -99,9 +99,23 @@ class TraitMatcher {
   std::unordered_map<const OdRxClass*, bool> types_;
 };
 
+// ALL takes every live model-space entity without opening one: on a drawing of a million
+// entities, opening each only to accept it cost as much as the export's whole walk.
+unsigned AddAllFromModelSpace(OdDbDatabase* database, OdDbSelectionSet& selection) {
+  if (database == nullptr) return 0;
+  unsigned found = 0;
+  OdDbObjectIteratorPtr it = OdDbObjectIterator::createObject(database->getModelSpaceId());
+  for (; !it->done(); it->step()) {
+    selection.append(it->objectId());
+    ++found;
+  }
+  return found;
+}
+
 unsigned AddMatching(OdDbDatabase* database, OdDbSelectionSet& selection,
                      const SelectionSpec& spec) {
   if (spec.kind() == SelectionSpec::Kind::kNone) return 0;
+  if (spec.kind() == SelectionSpec::Kind::kAll) return AddAllFromModelSpace(database, selection);
   return AddFromModelSpace(database, selection, TraitMatcher(spec));
 }
 

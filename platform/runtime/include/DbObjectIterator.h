@@ -30,12 +30,15 @@ class OdDbObjectIterator : public OdRxObject {
   OdDbObjectIterator(const OdDbObjectIterator&) = delete;
 
  private:
-  const std::vector<OdDbObjectId>* ids() const;
+  const std::vector<OdDbObjectId>* ids() const { return m_list; }
   // The current entry of the container's list, or null when done().
   const OdDbObjectId* current() const;
   void skipErasedFrom(bool forward);
 
   OdDbObjectId m_container;
+  // The container's own list, looked up once: a container keeps its list object for its life,
+  // and appending to the list does not move it.
+  const std::vector<OdDbObjectId>* m_list = nullptr;
   long m_index = 0;  // may be -1 or size() when done
 };
 

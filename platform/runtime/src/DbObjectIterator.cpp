@@ -14,12 +14,9 @@ OdDbObjectIteratorPtr OdDbObjectIterator::createObject(OdDbObjectId container, b
   return it;
 }
 
-const std::vector<OdDbObjectId>* OdDbObjectIterator::ids() const {
-  OdDbObject* container = residentObject(m_container);
-  return container ? container->ownedObjectIds() : nullptr;
-}
-
 void OdDbObjectIterator::start(bool atBeginning, bool skipErased) {
+  OdDbObject* container = residentObject(m_container);
+  m_list = container ? container->ownedObjectIds() : nullptr;
   const std::vector<OdDbObjectId>* list = ids();
   long size = list ? static_cast<long>(list->size()) : 0;
   m_index = atBeginning ? 0 : size - 1;
@@ -37,7 +34,6 @@ void OdDbObjectIterator::step(bool forward, bool skipErased) {
   if (skipErased) skipErasedFrom(forward);
 }
 
-// The list is looked up once: appending to the container cannot happen while this runs.
 void OdDbObjectIterator::skipErasedFrom(bool forward) {
   const std::vector<OdDbObjectId>* list = ids();
   if (!list) return;
