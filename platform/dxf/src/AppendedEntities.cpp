@@ -1,6 +1,7 @@
 #include "AppendedEntities.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "dxf/DxfError.h"
 
@@ -10,6 +11,8 @@ namespace {
 // Entities per task: enough to keep both cores busy, few enough to stream.
 constexpr std::size_t kEntitiesPerTask = 8192;
 constexpr std::size_t kTasksInFlight = 3;
+// While the head is copied: about 13 MB of text, what the other core formats meanwhile.
+constexpr std::size_t kTasksAhead = 16;
 
 std::string formatBatch(const std::string& path, Dialect dialect, EntityHabits habits,
                         LayerTexts layers, std::vector<OdDbEntityPtr> entities) {
@@ -38,8 +41,12 @@ AppendedEntities::AppendedEntities(OdDbDatabase* db, const SourceRecord& source,
       habits_(habitsOf(source)),
       sectionHeader_(!source.hasEntitiesSection) {}
 
-void AppendedEntities::start() {
-  while (tasks_.size() < kTasksInFlight && next_ < ids_.size()) submitNext();
+void AppendedEntities::formatAhead(const std::future<void>& until) {
+  while (next_ < ids_.size() && tasks_.size() < kTasksAhead) {
+    if (until.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
+    submitNext();
+  }
+  until.wait();
 }
 
 void AppendedEntities::submitNext() {
@@ -74,11 +81,11 @@ std::uint64_t AppendedEntities::writeTo(AtomicFile& out) {
     section.text(2, "ENTITIES");
     emit(section.bytes());
   }
-  start();
+  while (tasks_.size() < kTasksInFlight && next_ < ids_.size()) submitNext();
   while (!tasks_.empty()) {
     std::string batch = tasks_.front().get();
     tasks_.pop_front();
-    if (next_ < ids_.size()) submitNext();
+    if (tasks_.size() < kTasksInFlight && next_ < ids_.size()) submitNext();
     emit(batch);
   }
   return written;

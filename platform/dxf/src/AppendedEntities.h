@@ -1,8 +1,8 @@
 // AppendedEntities: the entities appended to a drawing since it was read, formatted as DXF in the
-// file's dialect for a save. Batches are formatted by worker tasks while the caller copies the
-// file's unchanged bytes, and written in order; the main thread opens each batch's entities
-// (opening is not thread-safe) and learns their layers' texts, so a task only reads its own
-// entities.
+// file's dialect for a save. Batches are formatted by worker tasks, ahead while the caller copies
+// the file's unchanged bytes in front of them, and written in order; the main thread opens each
+// batch's entities (opening is not thread-safe) and learns their layers' texts, so a task only
+// reads its own entities.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +23,11 @@ class AppendedEntities {
  public:
   AppendedEntities(OdDbDatabase* db, const SourceRecord& source, std::string path);
   bool empty() const { return ids_.empty(); }
-  // Hands the first batches to worker tasks. Throws DxfError for an entity outside model space.
-  void start();
+  // Hands batches to worker tasks until `until` is ready (or a bound on what waits in memory is
+  // reached, then waits for it); writes nothing. Two writers of one file take turns at its
+  // lock, so the new entities wait for the head copy instead of contending with it. Throws
+  // DxfError for an entity outside model space.
+  void formatAhead(const std::future<void>& until);
   // Writes every appended entity, in order, and gives the number of bytes written. Throws
   // DxfError for an entity it cannot write or place; then nothing more is written.
   std::uint64_t writeTo(AtomicFile& out);

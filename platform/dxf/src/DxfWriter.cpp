@@ -89,8 +89,8 @@ void saveLossless(OdDbDatabase* db, SourceRecord& s, const std::string& path) {
   AtomicFile out(path);
   std::uint64_t added = 0;
   try {
-    // The head (up to where the new entities go) is copied on another thread while they are
-    // formatted and written after it: its length is known.
+    // The head (up to where the new entities go) is copied on another thread while the first
+    // of them are formatted; they are written after it (its length is known) once it is in place.
     const std::uint64_t cut = newSeed ? s.handseedBegin : s.insertAt;
     const std::uint64_t head = newSeed ? cut + seed.size() + (s.insertAt - s.handseedEnd) : cut;
     out.skipTo(head);
@@ -100,10 +100,11 @@ void saveLossless(OdDbDatabase* db, SourceRecord& s, const std::string& path) {
       out.writeAt(seed, cut);
       copySpanAt(from, s.handseedEnd, s.insertAt, out, cut + seed.size(), s.path);
     });
+    appended.formatAhead(headCopy);
+    headCopy.get();
     added = appended.writeTo(out);
     if (appending) out.write(closingSection(s));
     copySpan(from, s.insertAt, s.size, out, s.path);
-    headCopy.get();
   } catch (...) {
     ::close(from);
     throw;

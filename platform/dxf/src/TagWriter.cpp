@@ -1,9 +1,11 @@
 #include "TagWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "dxf/DxfTagReader.h"
@@ -24,28 +26,98 @@ void appendLittleEndian(std::string& out, T v) {
 // no integer does not read back as), and fixed notation is shorter than scientific, so this is
 // what to_chars writes. Below 2^50 the digits' integer m is within 1/8 of value * 10^k, so it is
 // the only candidate, and m / 10^k is the correctly rounded reading of the text. Others: false.
-bool quickFixed(double value, char* out, std::size_t& length) {
+//
+// The rounding to an integer adds and removes 2^52 instead of calling nearbyint (a library call
+// on this target); below 2^51 both give the nearest integer. A product farther from it than
+// value * 10^k * 2^-50 cannot be the digits of a decimal that reads back as value (that bound is
+// four times the one above), so its division is skipped.
+constexpr double kRoundingShift = 0x1p52;
+
+double nearestInteger(double t) { return (t + kRoundingShift) - kRoundingShift; }
+
+// "00" .. "99": digits are written two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the `count` lowest decimal digits of v (leading zeros included) back to front, ending
+// at `end`.
+void digitsBefore(char* end, std::uint64_t v, int count) {
+  for (; count >= 2; count -= 2, v /= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + v % 10);
+}
+
+// 10^0 .. 10^19.
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+
+// Decimal digits of v (1 for 0): log10(2) is close to 1233 / 4096. Setting the lowest bit
+// changes no comparison with a power of ten but that with 1.
+int decimalWidth(std::uint64_t v) {
+  v |= 1;
+  const int guess = (std::bit_width(v) * 1233) >> 12;
+  return guess + (v >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+// Writes the fixed text of value at out and gives its end, or null when the short path does not
+// cover value.
+char* quickFixed(double value, char* out) {
   static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  static constexpr std::uint64_t kIntScale[] = {1,      10,      100,      1000,      10000,
-                                                100000, 1000000, 10000000, 100000000, 1000000000};
   const double a = std::fabs(value);
-  if (!(a >= 1.0) || a >= 1e15 || a == std::floor(a)) return false;
+  if (!(a >= 1.0) || a >= 1e15 || a == nearestInteger(a)) return nullptr;
   for (int k = 1; k <= 9; ++k) {
     const double t = a * kScale[k];
-    if (t >= 0x1p50) return false;
-    const double m = std::nearbyint(t);
+    if (t >= 0x1p50) return nullptr;
+    const double m = nearestInteger(t);
+    if (std::fabs(t - m) > t * 0x1p-50) continue;
     if (m / kScale[k] != a) continue;
     const auto digits = static_cast<std::uint64_t>(m);
+    const std::uint64_t whole = digits / kPowersOfTen[k];
     char* p = out;
     if (value < 0) *p++ = '-';
-    p = std::to_chars(p, p + 20, digits / kIntScale[k]).ptr;
+    const int wholeWidth = decimalWidth(whole);
+    p += wholeWidth;
+    digitsBefore(p, whole, wholeWidth);
     *p++ = '.';
-    std::uint64_t fraction = digits % kIntScale[k];
-    for (int i = k - 1; i >= 0; --i, fraction /= 10) p[i] = static_cast<char>('0' + fraction % 10);
-    length = static_cast<std::size_t>(p + k - out);
-    return true;
+    digitsBefore(p + k, digits, k);
+    return p + k;
   }
-  return false;
+  return nullptr;
+}
+
+// The shortest text of value that reads back as it, with a point or an exponent, at out (room
+// for 32 characters); gives its end.
+char* writeReal(char* out, double value) {
+  if (char* quick = quickFixed(value, out)) return quick;
+  auto [end, ec] = std::to_chars(out, out + 30, value);
+  assert(ec == std::errc() && "a double always fits 30 characters");
+  std::string_view s(out, static_cast<std::size_t>(end - out));
+  if (s.find_first_of(".eEn") != std::string_view::npos) return end;
+  *end++ = '.';
+  *end++ = '0';
+  return end;
 }
 
 }  // namespace
@@ -56,15 +128,7 @@ std::string formatReal(double value) {
 }
 
 std::size_t formatRealInto(char (&buf)[32], double value) {
-  std::size_t quick = 0;
-  if (quickFixed(value, buf, quick)) return quick;
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 2, value);
-  assert(ec == std::errc() && "a double always fits 30 characters");
-  std::string_view s(buf, static_cast<std::size_t>(end - buf));
-  if (s.find_first_of(".eEn") != std::string_view::npos) return s.size();
-  *end++ = '.';
-  *end++ = '0';
-  return static_cast<std::size_t>(end - buf);
+  return static_cast<std::size_t>(writeReal(buf, value) - buf);
 }
 
 void TagWriter::code(int code) {
@@ -93,25 +157,36 @@ void TagWriter::line(std::string_view value) {
   out_ += '\n';
 }
 
+// The padded group code and its line end at p; gives the end. Codes are at most five digits and
+// the width is at most 16 (asciiTag checks).
+char* TagWriter::codeLine(char* p, int c) const {
+  const int width = decimalWidth(static_cast<std::uint64_t>(c));
+  for (int i = width; i < d_.codeWidth; ++i) *p++ = ' ';
+  p += width;
+  digitsBefore(p, static_cast<std::uint64_t>(c), width);
+  return lineEnd(p);
+}
+
+char* TagWriter::lineEnd(char* p) const {
+  if (d_.crlf) *p++ = '\r';
+  *p++ = '\n';
+  return p;
+}
+
+bool TagWriter::composes(int c, std::size_t valueSize) const {
+  return valueSize <= 96 && d_.codeWidth <= 16 && c >= 0 && c <= 99999;
+}
+
 // A whole ASCII tag in one append: padded group code, line end, value, line end.
 void TagWriter::asciiTag(int c, std::string_view value) {
-  char buf[160];
-  if (value.size() > 96 || d_.codeWidth > 16) {
+  if (!composes(c, value.size())) {
     code(c);
     return line(value);
   }
-  char digits[12];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, c);
-  (void)ec;
-  const int width = static_cast<int>(end - digits);
-  char* p = buf;
-  for (int i = width; i < d_.codeWidth; ++i) *p++ = ' ';
-  p = std::copy(digits, end, p);
-  if (d_.crlf) *p++ = '\r';
-  *p++ = '\n';
-  p = std::copy(value.begin(), value.end(), p);
-  if (d_.crlf) *p++ = '\r';
-  *p++ = '\n';
+  char buf[160];
+  char* p = codeLine(buf, c);
+  std::memcpy(p, value.data(), value.size());
+  p = lineEnd(p + value.size());
   out_.append(buf, static_cast<std::size_t>(p - buf));
 }
 
@@ -128,7 +203,13 @@ void TagWriter::real(int c, double value) {
     return appendLittleEndian(out_, value);
   }
   char buf[32];
-  asciiTag(c, std::string_view(buf, formatRealInto(buf, value)));
+  if (!composes(c, sizeof buf)) {
+    asciiTag(c, std::string_view(buf, formatRealInto(buf, value)));
+    return;
+  }
+  char line[80];
+  char* p = lineEnd(writeReal(codeLine(line, c), value));
+  out_.append(line, static_cast<std::size_t>(p - line));
 }
 
 void TagWriter::integer(int c, std::int64_t value) {

@@ -34,6 +34,9 @@ class TagWriter {
   void code(int code);
   void line(std::string_view value);
   void asciiTag(int code, std::string_view value);
+  bool composes(int code, std::size_t valueSize) const;
+  char* codeLine(char* p, int code) const;
+  char* lineEnd(char* p) const;
   Dialect d_;
   std::string out_;
 };
