@@ -46,6 +46,11 @@ std::vector<Broken> brokenFiles() {
        "line 9: expected 0/EOF, found the end of the file"},
       {"handle not hex", entities({"  0", "POINT", "  5", "XYZ"}),
        "line 8: expected a handle (up to 16 hex digits) for group code 5, found 'XYZ'"},
+      {"handle of 17 digits", entities({"  0", "POINT", "  5", "10000000000000000"}),
+       "line 8: expected a handle (up to 16 hex digits) for group code 5, found "
+       "'10000000000000000'"},
+      {"handle with a sign", entities({"  0", "POINT", "  5", "+1F"}),
+       "line 8: expected a handle (up to 16 hex digits) for group code 5, found '+1F'"},
       {"vertex count too large",
        entities(
            {"  0", "LWPOLYLINE", " 90", "1000000", " 10", "0", " 20", "0", " 10", "1", " 20", "1"}),

@@ -266,6 +266,25 @@ TEST(DxfReader, ModelSpaceHoldsTheFileEntitiesInOrderWithTheirHandles) {
   }
 }
 
+// Handles in either case, padded with blanks, up to the 16 digits of the largest.
+TEST(DxfReader, HandlesAreReadInEveryHexForm) {
+  const std::pair<const char*, std::uint64_t> cases[] = {{"1F", 0x1F},
+                                                         {"1f", 0x1F},
+                                                         {" aB09 ", 0xAB09},
+                                                         {"0000A", 0xA},
+                                                         {"FFFFFFFFFFFFFFFE", 0xFFFFFFFFFFFFFFFE}};
+  dxftest::ScratchDir dir;
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text);
+    dxftest::writeAll(dir / "h.dxf", std::string("  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n  5\n") +
+                                         text + "\n 10\n1\n  0\nENDSEC\n  0\nEOF\n");
+    OdDbDatabasePtr db = dxf::readDxfFile((dir / "h.dxf").string());
+    auto ms = modelSpace(db.get());
+    ASSERT_EQ(ms.size(), 1u);
+    EXPECT_EQ(ms[0].second->getDbHandle().value(), value);
+  }
+}
+
 TEST(DxfReader, PaperSpaceAndBlockEntitiesAreNotInModelSpace) {
   OdDbDatabasePtr db = dxf::readDxfFile(dxftest::fixture("kinds_r2000.dxf").string());
   for (auto& [layer, e] : modelSpace(db.get())) {

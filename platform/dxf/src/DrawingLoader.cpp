@@ -256,6 +256,7 @@ void DrawingLoader::readCommonTag(bool& inGroup, bool& skipRest) {
     handle_ = hasHandle_ ? reader_.handle() : 0;
   } else if (code == 8) {
     layerName_ = reader_.text();
+    layerGiven_ = true;
   } else if (code == 67) {
     paperSpace_ = reader_.integer() == 1;
   } else if (code == 100) {
@@ -272,7 +273,7 @@ void DrawingLoader::readEntityTags(const KindSpec* kind) {
   handle_ = 0;
   hasHandle_ = false;
   paperSpace_ = false;
-  layerName_ = "0";
+  layerGiven_ = false;
   entityStart_ = reader_.tagStart();
   bool inGroup = false;
   bool skipRest = false;
@@ -304,14 +305,14 @@ void DrawingLoader::readEntity(OdDbObjectId owner, bool topLevel) {
     lastType_ = reader_.trimmed();
     lastKind_ = findKind(lastType_);
   }
-  const std::string& type = lastType_;
+  const std::string_view type = lastType_;
   const KindSpec* kind = lastKind_;
   topLevelDialect_ = topLevel;
   readEntityTags(kind);
   topLevelDialect_ = false;
   if (type == "VERTEX" || type == "SEQEND" || type == "ATTRIB") return;  // stray followers
   const bool paper = topLevel && paperSpace_;
-  OdDbEntityPtr entity = makeEntity(type, kind);
+  OdDbEntityPtr entity = makeEntity(lastType_, kind);
   if (type == "POLYLINE") {
     OdDbObjectId id = place(owner, paper, false, entity);
     entity = nullptr;  // the database holds it; vertices go in while it is closed
@@ -332,7 +333,7 @@ OdDbObjectId DrawingLoader::place(OdDbObjectId owner, bool paper, bool vertex,
   }
   // In this order a file's paper space record and layers take their own handles as on one thread.
   if (paper) owner = spaceRecord(true);
-  entity->setLayer(layerFor(layerName_));
+  entity->setLayer(layerFor(entityLayer()));
   return add(owner, entity.get(), handle_, entityStart_);
 }
 

@@ -56,6 +56,11 @@ class DrawingLoader {
                        std::size_t faces, DxfLocation where);
   OdDbObjectId add(OdDbObjectId owner, OdDbObject* object, std::uint64_t handle, DxfLocation where);
   OdDbObjectId layerFor(const std::string& rawName, std::uint64_t handle = 0);
+  // The raw layer name of the entity just read.
+  const std::string& entityLayer() const {
+    static const std::string kLayerZero = "0";
+    return layerGiven_ ? layerName_ : kLayerZero;
+  }
   OdDbObjectId findOrAddLayer(const std::string& rawName, std::uint64_t handle);
   OdDbObjectId blockRecord(const std::string& rawName, std::uint64_t handle, DxfLocation where);
   OdDbObjectId spaceRecord(bool paper);
@@ -108,7 +113,8 @@ class DrawingLoader {
   std::uint64_t handle_ = 0;
   bool paperSpace_ = false;
   bool hasHandle_ = false;
-  std::string layerName_;
+  std::string layerName_;  // when layerGiven_; else the entity is on layer "0"
+  bool layerGiven_ = false;
   DxfLocation entityStart_;
 
   std::uint64_t headerHandseed_ = 0;

@@ -112,8 +112,8 @@ void DrawingLoader::defer(bool paper, bool vertex, const OdDbEntityPtr& entity) 
   PendingOwner owner = vertex  ? PendingOwner::kPolyline
                        : paper ? PendingOwner::kPaperSpace
                                : PendingOwner::kModelSpace;
-  pending_.push_back(
-      {entity, handle_, source_->maxHandle, entityStart_.offset, pendingLayer(layerName_), owner});
+  pending_.push_back({entity, handle_, source_->maxHandle, entityStart_.offset,
+                      pendingLayer(entityLayer()), owner});
 }
 
 std::uint32_t DrawingLoader::pendingLayer(const std::string& rawName) {

@@ -42,6 +42,7 @@ const char* findLineEnd(const char* p, const char* end) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view trim(std::string_view s) {
+  if (s.empty() || (!isBlank(s.front()) && !isBlank(s.back()))) return s;
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
@@ -105,6 +106,26 @@ bool quickReal(std::string_view t, double& out) {
   if (digits == 0) return false;
   double v = static_cast<double>(mantissa) / kPow10[std::max(fraction, 0)];
   out = negative ? -v : v;
+  return true;
+}
+
+// A handle of 1 to 16 hex digits, the usual form; anything else is left to from_chars, which also
+// words the refusal.
+bool quickHex(std::string_view t, std::uint64_t& out) {
+  if (t.empty() || t.size() > 16) return false;
+  std::uint64_t v = 0;
+  for (const char c : t) {
+    unsigned digit;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<unsigned>(c - '0');
+    } else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') {
+      digit = static_cast<unsigned>((c | 0x20) - 'a' + 10);
+    } else {
+      return false;
+    }
+    v = (v << 4) | digit;
+  }
+  out = v;
   return true;
 }
 
@@ -350,7 +371,7 @@ bool DxfTagReader::nextBinary() {
   return true;
 }
 
-std::string_view DxfTagReader::trimmed() const { return binary_ ? text_ : trim(text_); }
+std::string_view DxfTagReader::trimmedSlow() const { return trim(text_); }
 
 double DxfTagReader::real() const {
   if (binary_) {
@@ -404,6 +425,7 @@ std::int64_t DxfTagReader::integer() const {
 std::uint64_t DxfTagReader::handle() const {
   std::string_view t = trimmed();
   std::uint64_t v = 0;
+  if (quickHex(t, v)) return v;
   auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 16);
   if (t.empty() || t.size() > 16 || ec != std::errc() || p != t.data() + t.size()) {
     failAtValue("a handle (up to 16 hex digits) for group code " + std::to_string(code_) +

@@ -57,7 +57,12 @@ class DxfTagReader {
   // terminating zero. For binary numbers it is the raw bytes.
   std::string_view text() const { return text_; }
   // The text with blanks on both sides removed (ASCII); for names and keywords.
-  std::string_view trimmed() const;
+  std::string_view trimmed() const {
+    if (binary_ || text_.empty() || (!isBlank(text_.front()) && !isBlank(text_.back()))) {
+      return text_;
+    }
+    return trimmedSlow();
+  }
   // Numeric values; throw DxfError naming the value's place when it is not a finite number
   // (ASCII) or when the code's binary type is not numeric.
   double real() const;
@@ -88,6 +93,8 @@ class DxfTagReader {
   [[noreturn]] void failAt(DxfLocation where, const std::string& what) const;
 
  private:
+  static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+  std::string_view trimmedSlow() const;
   bool fill(std::size_t need);
   bool nextAscii();
   bool quickCode();
