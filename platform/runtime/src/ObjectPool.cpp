@@ -1,6 +1,7 @@
 #include "ObjectPool.h"
 
-#include <cstdlib>
+#include <sys/mman.h>
+
 #include <mutex>
 #include <new>
 
@@ -42,14 +43,16 @@ struct ThreadCache {
 
 thread_local constinit ThreadCache cache{};
 
-// Every slab starts with a link to the one taken before, from a plain pointer: they stay
-// reachable to leak checkers and are never freed.
+// Every slab starts with a link to the one taken before, from a plain pointer, and is never
+// freed. Slabs are mapped with their pages present: a million objects would otherwise take a
+// page fault each 4 KiB, which costs more than the zeroing the kernel does in one call.
 std::mutex slabMutex;
 void* lastSlab = nullptr;
 
 void takeSlab(ThreadCache& c) {
-  void* slab = std::malloc(kSlabBytes);
-  if (slab == nullptr) throw std::bad_alloc();
+  void* slab = ::mmap(nullptr, kSlabBytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (slab == MAP_FAILED) throw std::bad_alloc();
   {
     std::lock_guard<std::mutex> lock(slabMutex);
     *static_cast<void**>(slab) = lastSlab;
