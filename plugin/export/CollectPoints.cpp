@@ -44,8 +44,9 @@ void CollectPoints(const OdDbSelectionSet& selection, const ExportOptions& optio
   if (count < twoThreads.from || std::thread::hardware_concurrency() < 2) {
     return CollectRange(*first, kAll, options, points);
   }
-  // A walk of few points an entity (point entities, texts) is quick, and a second thread's lists
-  // would only add to the peak: what the first entities give decides.
+  // Entities that give no point cost little to pass over, and a second thread would not pay for
+  // itself: what the first entities give decides. The second half's lists hold about half the
+  // points (12 MB for a million point entities) until they are appended.
   const std::size_t sample = std::min(count / 2, kSampleEntities);
   const int before = points.Count();
   CollectRange(*first, sample, options, points);

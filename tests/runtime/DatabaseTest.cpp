@@ -7,6 +7,7 @@
 #include "DbDatabase.h"
 #include "DbLine.h"
 #include "DbPoint.h"
+#include "DbSSet.h"
 
 namespace {
 
@@ -332,6 +333,29 @@ TEST(RuntimeDatabase, SourceDataSlot) {
   auto data = std::make_shared<int>(7);
   db->setSourceData(data);
   EXPECT_EQ(std::static_pointer_cast<int>(db->sourceData()), data);
+}
+
+// Two drawings filled in turns, each past many blocks of records: every id and object knows its
+// own drawing, and a selection of one takes the ids of the other as strangers.
+TEST(RuntimeDatabase, RecordsKnowTheirDatabaseAcrossManyObjects) {
+  OdDbDatabasePtr first = OdDbDatabase::createObject();
+  OdDbDatabasePtr second = OdDbDatabase::createObject();
+  std::vector<OdDbObjectId> ids[2];
+  for (int i = 0; i < 70000; ++i) {
+    ids[0].push_back(appendPoint(first, i));
+    ids[1].push_back(appendPoint(second, -i));
+  }
+  OdDbSelectionSetPtr selection = OdDbSelectionSet::createObject(first);
+  for (const OdDbObjectId& id : ids[0]) selection->append(id);
+  for (int d = 0; d < 2; ++d) {
+    OdDbDatabase* db = d == 0 ? first.get() : second.get();
+    for (std::size_t i = 0; i < ids[d].size(); i += 997) {
+      ASSERT_EQ(ids[d][i].database(), db) << i;
+      ASSERT_EQ(ids[d][i].safeOpenObject()->database(), db) << i;
+      ASSERT_EQ(selection->isMember(ids[d][i]), d == 0) << i;
+    }
+  }
+  EXPECT_EQ(selection->numEntities(), 70000u);
 }
 
 TEST(RuntimeDatabase, ObjectsHeldPastTheDatabaseSurviveIt) {

@@ -27,15 +27,14 @@ OdString recordName(const OdDbObject* object, bool layer) {
 OdDbDatabaseImpl::~OdDbDatabaseImpl() {
   // Detach first, so that objects outliving the database (still referenced elsewhere) no longer
   // point at records that are about to go.
-  for (OdDbStub& stub : m_stubs) stub.object->setStub(nullptr);
-  for (auto it = m_stubs.rbegin(); it != m_stubs.rend(); ++it) it->object->release();
+  m_stubs.forEach([](OdDbStub& stub) { stub.object->setStub(nullptr); });
+  m_stubs.forEachBackwards([](OdDbStub& stub) { stub.object->release(); });
 }
 
 OdDbObjectId OdDbDatabaseImpl::addObject(OdDbObject* object, OdDbHandle handle, OdDbStub* owner) {
   if (handle.isNull()) handle = m_handseed;
-  OdDbStub& stub = m_stubs.emplace_back();
+  OdDbStub& stub = m_stubs.add();
   stub.object = object;
-  stub.database = m_database;
   stub.owner = owner;
   stub.handle = handle.value();
   m_byHandle.insert(&stub);
@@ -165,7 +164,7 @@ OdDbObjectId OdDbDatabase::addLoadedObject(OdDbObjectId owner, OdDbObject* objec
                                     L" is already in a database");
   }
   OdDbStub* ownerStub = owner.stub();
-  if (ownerStub && (ownerStub->database != this || !ownerStub->object->ownedObjectIds())) {
+  if (ownerStub && (ownerStub->database() != this || !ownerStub->object->ownedObjectIds())) {
     throw OdError(eInvalidOwnerObject, OdString(L"Object ") + handleText(ownerStub->handle) +
                                            L" cannot own objects of this database");
   }

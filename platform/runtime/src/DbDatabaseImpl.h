@@ -1,9 +1,8 @@
-// Private: the database's record of one resident object (what an OdDbObjectId points to) and the
-// database's tables. The database holds one reference to every resident object; handles key the
-// records and are never reused.
+// Private: the database's tables and its records of resident objects (OdDbStub, what an
+// OdDbObjectId points to; see StubBlocks.h). The database holds one reference to every resident
+// object; handles key the records and are never reused.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,20 +10,11 @@
 
 #include "DbDatabase.h"
 #include "HandleIndex.h"
-
-class OdDbStub {
- public:
-  OdDbObject* object = nullptr;  // the database's reference
-  OdDbDatabase* database = nullptr;
-  OdDbStub* owner = nullptr;
-  OdUInt64 handle = 0;
-  bool erased = false;
-  bool openForWrite = false;  // kept here, in the padding, rather than in every object
-};
+#include "StubBlocks.h"
 
 class OdDbDatabaseImpl {
  public:
-  explicit OdDbDatabaseImpl(OdDbDatabase* database) : m_database(database) {}
+  explicit OdDbDatabaseImpl(OdDbDatabase* database) : m_database(database), m_stubs(database) {}
   ~OdDbDatabaseImpl();
 
   // Makes object resident with handle (null: a fresh one), owned by owner; takes a reference.
@@ -59,7 +49,7 @@ class OdDbDatabaseImpl {
   static std::wstring key(const OdString& name);
 
   OdDbDatabase* m_database;
-  std::deque<OdDbStub> m_stubs;
+  StubBlocks m_stubs;
   HandleIndex m_byHandle;
   OdUInt64 m_handseed = 1;
   std::vector<OdDbObjectId> m_blocks;

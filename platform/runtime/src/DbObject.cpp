@@ -25,7 +25,7 @@ OdDbObjectId OdDbObject::objectId() const { return OdDbObjectId(m_stub); }
 
 OdDbObjectId OdDbObject::ownerId() const { return OdDbObjectId(m_stub ? m_stub->owner : nullptr); }
 
-OdDbDatabase* OdDbObject::database() const { return m_stub ? m_stub->database : nullptr; }
+OdDbDatabase* OdDbObject::database() const { return m_stub ? m_stub->database() : nullptr; }
 
 OdDbHandle OdDbObject::getDbHandle() const { return m_stub ? m_stub->handle : 0; }
 

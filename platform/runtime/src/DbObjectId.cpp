@@ -43,7 +43,7 @@ bool OdDbObjectId::isErased() const { return m_stub && m_stub->erased; }
 
 OdDbHandle OdDbObjectId::getHandle() const { return m_stub ? m_stub->handle : 0; }
 
-OdDbDatabase* OdDbObjectId::database() const { return m_stub ? m_stub->database : nullptr; }
+OdDbDatabase* OdDbObjectId::database() const { return m_stub ? m_stub->database() : nullptr; }
 
 OdDbObjectPtr OdDbObjectId::safeOpenObject(OdDb::OpenMode mode, bool openErased) const {
   OdResult status = checkOpen(m_stub, mode, openErased);

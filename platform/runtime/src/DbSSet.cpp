@@ -43,7 +43,7 @@ void OdDbSelectionSet::remove(OdDbObjectId id) {
 bool OdDbSelectionSet::isMember(OdDbObjectId id) const {
   OdDbStub* stub = id.stub();
   if (stub == nullptr) return false;
-  if (stub->database == m_database && stub->handle / 64 < m_bits.size())
+  if (stub->database() == m_database && stub->handle / 64 < m_bits.size())
     return (m_bits[stub->handle / 64] >> (stub->handle % 64)) & 1;
   return !m_slots.empty() && m_slots[slotOf(stub)] != nullptr;
 }
@@ -56,7 +56,7 @@ void OdDbSelectionSet::clear() {
 }
 
 void OdDbSelectionSet::index(OdDbStub* stub) {
-  if (m_database != nullptr && stub->database == m_database && coverBits(stub->handle)) {
+  if (m_database != nullptr && stub->database() == m_database && coverBits(stub->handle)) {
     m_bits[stub->handle / 64] |= OdUInt64(1) << (stub->handle % 64);
     return;
   }
@@ -106,7 +106,7 @@ void OdDbSelectionSet::rebuildIndex() {
   m_hashed = 0;
   for (OdDbObjectId id : *m_ids) {
     OdDbStub* stub = id.stub();
-    if (m_database != nullptr && stub->database == m_database &&
+    if (m_database != nullptr && stub->database() == m_database &&
         stub->handle / 64 < m_bits.size()) {
       m_bits[stub->handle / 64] |= OdUInt64(1) << (stub->handle % 64);
     } else {

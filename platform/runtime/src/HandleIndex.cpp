@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 
 #include "DbDatabaseImpl.h"
 
@@ -23,7 +24,7 @@ size_t denseLimit(size_t records) { return 2 * records + 4096; }
 }  // namespace
 
 OdDbStub* HandleIndex::find(OdUInt64 handle) const {
-  if (handle < m_dense.size()) return m_dense[handle];
+  if (handle < m_denseSize) return m_dense[handle];
   return findHashed(handle);
 }
 
@@ -40,20 +41,22 @@ void HandleIndex::insert(OdDbStub* stub) {
 // Grows the array to take handle when that stays within its limit; hashed records that the
 // grown array covers move into it, so that every record lives in exactly one place.
 bool HandleIndex::coverDense(OdUInt64 handle) {
-  if (handle < m_dense.size()) return true;
+  if (handle < m_denseSize) return true;
   const size_t limit = denseLimit(m_count);
   if (handle >= limit) return false;
-  // A new array of exactly the size, not resize(): a vector's own growth could double it.
-  std::vector<OdDbStub*> bigger(std::min(limit, std::max<size_t>(handle + 1, m_dense.size() * 2)));
-  std::copy(m_dense.begin(), m_dense.end(), bigger.begin());
-  m_dense.swap(bigger);
+  const size_t size = std::min(limit, std::max<size_t>(handle + 1, m_denseSize * 2));
+  auto* bigger = static_cast<OdDbStub**>(std::calloc(size, sizeof(OdDbStub*)));
+  if (bigger == nullptr) throw std::bad_alloc();
+  std::copy(m_dense.get(), m_dense.get() + m_denseSize, bigger);
+  m_dense.reset(bigger);
+  m_denseSize = size;
   if (m_hashed == 0) return true;
   std::vector<OdDbStub*> old;
   old.swap(m_slots);
   m_hashed = 0;
   for (OdDbStub* stub : old) {
     if (!stub) continue;
-    if (stub->handle < m_dense.size()) {
+    if (stub->handle < m_denseSize) {
       m_dense[stub->handle] = stub;
     } else {
       insertHashed(stub);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "OdaCommon.h"
@@ -27,7 +29,13 @@ class HandleIndex {
   size_t slotOf(OdUInt64 handle) const;
   void grow();
 
-  std::vector<OdDbStub*> m_dense;  // by handle, for handles below its size
+  // By handle, for handles below m_denseSize. From calloc: a large array's pages stay untouched
+  // (and take no memory) until a handle lands in them, where a vector would zero every one.
+  struct FreeDense {
+    void operator()(OdDbStub** p) const { std::free(p); }
+  };
+  std::unique_ptr<OdDbStub*[], FreeDense> m_dense;
+  size_t m_denseSize = 0;
   std::vector<OdDbStub*> m_slots;  // hash table, at most half full
   size_t m_hashed = 0;
   size_t m_count = 0;

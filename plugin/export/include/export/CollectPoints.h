@@ -1,6 +1,6 @@
 // CollectPoints: the export's walk over a selection, in selection order, into one point list.
-// A large selection whose first entities give two points or more each (curves, meshes,
-// polylines: a walk that costs) is walked on two threads: the first half here, the second on
+// A large selection whose first entities give a point or more each (not one mostly of entities
+// that give none) is walked on two threads: the first half here, the second on
 // another thread into lists of its own that are appended after the first half's points, so the
 // list is the one a single walk makes. The collector only reads each entity and the vertices it
 // owns, so the halves share no object.
@@ -16,7 +16,7 @@
 // give at least `pointsPerEntity` points each.
 struct TwoThreadWalk {
   std::size_t from = 65536;
-  std::size_t pointsPerEntity = 2;
+  std::size_t pointsPerEntity = 1;
 };
 
 // Appends the points of every selected entity to `points`. An entity that cannot be opened raises
