@@ -272,8 +272,41 @@ bool DxfTagReader::quickCode() {
   return true;
 }
 
+// The usual tag whole in the buffer, far from its end, taken in one pass: up to 16 blanks and up
+// to six digits, a line end, then the value up to its line end. False (nothing taken) for
+// anything else, which the careful path below reads and refuses with its messages.
+bool DxfTagReader::quickTag() {
+  constexpr std::ptrdiff_t kRoom = 64;  // bytes the code line may take, checked once
+  const char* const base = buf_.data();
+  const char* p = base + pos_;
+  const char* const e = base + end_;
+  if (e - p < kRoom) return false;
+  const char* const limit = p + 16;
+  while (*p == ' ' && p < limit) ++p;
+  const char* const digits = p;
+  int v = 0;
+  while (static_cast<unsigned>(*p - '0') < 10 && p - digits < 6) v = v * 10 + (*p++ - '0');
+  if (p == digits) return false;
+  if (*p == '\r') ++p;
+  if (*p != '\n') return false;
+  const char* const value = p + 1;
+  const char* const nl = findLineEnd(value, e);
+  if (nl == nullptr) return false;
+  code_ = v;
+  line_ += 2;
+  valueOffset_ = bufferStart_ + static_cast<std::size_t>(value - base);
+  pos_ = static_cast<std::size_t>(nl + 1 - base);
+  tagEnd_ = bufferStart_ + pos_;
+  const char* valueEnd = nl;
+  if (valueEnd > value && valueEnd[-1] == '\r') --valueEnd;
+  text_ = std::string_view(value, static_cast<std::size_t>(valueEnd - value));
+  valueEnd_ = valueOffset_ + text_.size();
+  return true;
+}
+
 bool DxfTagReader::nextAscii() {
   tagOffset_ = consumed();
+  if (!firstTag_ && quickTag()) return true;
   if (firstTag_ || !quickCode()) {
     std::string_view codeLine;
     if (!readLine(codeLine, valueOffset_, true)) return false;

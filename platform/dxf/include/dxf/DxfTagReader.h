@@ -98,6 +98,7 @@ class DxfTagReader {
   bool fill(std::size_t need);
   bool nextAscii();
   bool quickCode();
+  bool quickTag();
   bool nextBinary();
   bool readLine(std::string_view& line, std::uint64_t& end, bool isCode);
   void readSentinel();
