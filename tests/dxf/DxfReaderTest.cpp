@@ -223,6 +223,86 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, KindsTest,
                            return n;
                          });
 
+// The tags of an ASCII file as its lines say: code line, value line (without its CR), the place
+// of each. The reader's fast and careful paths must both give exactly this.
+struct LineTag {
+  int code;
+  std::string value;
+  std::uint64_t start, valueStart, valueEnd, end;
+  std::int64_t line;
+};
+
+std::vector<LineTag> tagsOfLines(const std::string& bytes) {
+  std::vector<LineTag> tags;
+  std::size_t at = 0;
+  std::int64_t line = 1;
+  auto takeLine = [&](std::size_t& from) {
+    std::size_t nl = bytes.find('\n', from);
+    std::size_t stop = nl == std::string::npos ? bytes.size() : nl;
+    std::string text = bytes.substr(from, stop - from);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    from = nl == std::string::npos ? bytes.size() : nl + 1;
+    return text;
+  };
+  while (at < bytes.size()) {
+    LineTag tag{};
+    tag.start = at;
+    tag.line = line;
+    tag.code = std::stoi(takeLine(at));
+    tag.valueStart = at;
+    tag.value = takeLine(at);
+    tag.valueEnd = tag.valueStart + tag.value.size();
+    tag.end = at;
+    tags.push_back(tag);
+    line += 2;
+    if (tag.code == 0 && tag.value == "EOF") break;  // what follows is no drawing's
+  }
+  return tags;
+}
+
+void expectTagsOfLines(const std::string& path) {
+  const std::vector<LineTag> expected = tagsOfLines(dxftest::readAll(path));
+  dxf::DxfTagReader r(path, path);
+  for (const LineTag& tag : expected) {
+    ASSERT_TRUE(r.next()) << "tag at line " << tag.line;
+    ASSERT_EQ(r.code(), tag.code) << "line " << tag.line;
+    ASSERT_EQ(r.text(), tag.value) << "line " << tag.line;
+    ASSERT_EQ(r.tagStart().offset, tag.start) << "line " << tag.line;
+    ASSERT_EQ(r.tagStart().line, tag.line);
+    ASSERT_EQ(r.valueStart().offset, tag.valueStart) << "line " << tag.line;
+    ASSERT_EQ(r.valueEndOffset(), tag.valueEnd) << "line " << tag.line;
+    ASSERT_EQ(r.tagEndOffset(), tag.end) << "line " << tag.line;
+  }
+}
+
+// Padded and unpadded codes, CR LF and LF, long values and values that cross the reader's
+// 1 MiB buffer, in a generated file; then the ASCII drawings of the corpus.
+TEST(DxfReader, TagsAreTheFilesLinesWithTheirPlaces) {
+  dxftest::ScratchDir dir;
+  std::string bytes;
+  const char* codes[] = {"0", "  10", "20", "                  30", " 1\r", "1000"};
+  for (int i = 0; bytes.size() < (std::size_t{5} << 20); ++i) {
+    bytes += codes[i % 6];
+    bytes += '\n';
+    bytes += i % 7 == 0 ? std::string(static_cast<std::size_t>(i % 300), 'x') : std::to_string(i);
+    bytes += i % 3 == 0 ? "\r\n" : "\n";
+  }
+  bytes += "  0\nEOF";  // the last line without a line end
+  dxftest::writeAll(dir / "lines.dxf", bytes);
+  expectTagsOfLines((dir / "lines.dxf").string());
+  dxf::DxfTagReader end((dir / "lines.dxf").string(), "lines.dxf");
+  while (end.next()) {
+  }
+  EXPECT_EQ(end.tagEndOffset(), bytes.size());
+  for (const auto& entry : std::filesystem::directory_iterator(dxftest::corpusDir())) {
+    const std::string path = entry.path().string();
+    if (entry.path().extension() != ".dxf" || dxftest::readAll(path).starts_with("AutoCAD Binary"))
+      continue;
+    SCOPED_TRACE(path);
+    expectTagsOfLines(path);
+  }
+}
+
 // The (handle, layer) of every top-level entity of the ENTITIES section, in file order, as the
 // tokenizer sees them; the paper space one is left out.
 std::vector<std::pair<std::uint64_t, std::string>> entitiesInFile(const std::string& path) {
