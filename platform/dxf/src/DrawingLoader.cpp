@@ -28,9 +28,12 @@ bool DrawingLoader::nextTag() {
   if (!reader_.next()) return false;
   // Code 5 is no handle everywhere (an R12 DIMSTYLE's arrow block name): only hex text counts.
   OdDbHandle seen;
+  tagHandleParsed_ = false;
   if ((reader_.code() == 5 || reader_.code() == 105) &&
       OdDbHandle::parse(reader_.trimmed(), seen)) {
     noteHandle(seen.value());
+    tagHandle_ = seen.value();
+    tagHandleParsed_ = true;
   }
   if (options_.progress && ++tagsSinceProgress_ == 65536) {
     tagsSinceProgress_ = 0;
@@ -253,7 +256,7 @@ void DrawingLoader::readCommonTag(bool& inGroup, bool& skipRest) {
   if (code == 5) {
     // Some R12 writers leave the handle empty: the entity then has none.
     hasHandle_ = !reader_.trimmed().empty();
-    handle_ = hasHandle_ ? reader_.handle() : 0;
+    handle_ = !hasHandle_ ? 0 : tagHandleParsed_ ? tagHandle_ : reader_.handle();
   } else if (code == 8) {
     layerName_ = reader_.text();
     layerGiven_ = true;

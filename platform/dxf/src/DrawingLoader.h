@@ -106,6 +106,9 @@ class DrawingLoader {
   std::unordered_map<std::string, OdDbObjectId> layers_;
   std::string lastLayerName_;
   OdDbObjectId lastLayer_;
+  // The current tag's handle when nextTag read one (codes 5 and 105), so it is parsed once.
+  std::uint64_t tagHandle_ = 0;
+  bool tagHandleParsed_ = false;
   std::string lastType_;
   const KindSpec* lastKind_ = nullptr;
 

@@ -85,26 +85,27 @@ bool quickReal(std::string_view t, double& out) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* p = t.data();
-  const char* e = p + t.size();
-  bool negative = p < e && *p == '-';
+  const char* const e = p + t.size();
+  const bool negative = p < e && *p == '-';
   if (negative) ++p;
+  // Digits past the 15th may wrap the mantissa; such a text is refused below anyway.
   std::uint64_t mantissa = 0;
-  int digits = 0;
-  int fraction = -1;  // digits after the point; -1 before it
-  for (; p < e; ++p) {
-    char c = *p;
-    if (c >= '0' && c <= '9') {
-      if (++digits > 15) return false;
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-      if (fraction >= 0) ++fraction;
-    } else if (c == '.' && fraction < 0) {
-      fraction = 0;
-    } else {
-      return false;
-    }
+  const char* const first = p;
+  while (p < e && static_cast<unsigned>(*p - '0') < 10) {
+    mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
   }
-  if (digits == 0) return false;
-  double v = static_cast<double>(mantissa) / kPow10[std::max(fraction, 0)];
+  std::ptrdiff_t digits = p - first;
+  std::ptrdiff_t fraction = 0;
+  if (p < e && *p == '.') {
+    const char* const point = ++p;
+    while (p < e && static_cast<unsigned>(*p - '0') < 10) {
+      mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    }
+    fraction = p - point;
+    digits += fraction;
+  }
+  if (p != e || digits == 0 || digits > 15) return false;
+  const double v = static_cast<double>(mantissa) / kPow10[fraction];
   out = negative ? -v : v;
   return true;
 }
