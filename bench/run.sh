@@ -99,7 +99,8 @@ for kind in $only; do
   export_secs=$secs
   read -r secs n peak < <(quorlex_export "$work/c" "$dwg" --create-points --save-as "$work/saved.dxf")
   row "$name" "export+create+save-as" "$secs" "$n" "$peak" "$mb"
-  summary+=("$kind: create points and save-as / export alone = $(awk -v a="$secs" -v b="$export_secs" 'BEGIN { printf "%.2f", a / b }')")
+  summary+=("$kind: whole run with create points and save-as / export alone = $(awk -v a="$secs" -v b="$export_secs" 'BEGIN { printf "%.2f", a / b }')")
+  summary+=("$kind: creating the points and saving (that run less the export) / export alone = $(awk -v a="$secs" -v b="$export_secs" 'BEGIN { printf "%.2f", (a - b) / b }')")
   if command -v ogr2ogr >/dev/null; then
     rm -rf "$work/ogr.csv"
     time_run "$work/o" ogr2ogr -f CSV "$work/ogr.csv" "$dwg" -lco GEOMETRY=AS_XYZ
