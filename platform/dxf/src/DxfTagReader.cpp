@@ -224,8 +224,6 @@ void DxfTagReader::seek(std::uint64_t offset, std::int64_t line) {
   line_ = line - 2;
 }
 
-bool DxfTagReader::next() { return binary_ ? nextBinary() : nextAscii(); }
-
 // Takes one line from pos_; `end` receives the file offset after its line end. False when no
 // byte is left.
 bool DxfTagReader::readLine(std::string_view& line, std::uint64_t& end, bool isCode) {
@@ -276,7 +274,7 @@ bool DxfTagReader::quickCode() {
 // The usual tag whole in the buffer, far from its end, taken in one pass: up to 16 blanks and up
 // to six digits, a line end, then the value up to its line end. False (nothing taken) for
 // anything else, which the careful path below reads and refuses with its messages.
-bool DxfTagReader::quickTag() {
+[[gnu::always_inline]] inline bool DxfTagReader::quickTag() {
   constexpr std::ptrdiff_t kRoom = 64;  // bytes the code line may take, checked once
   const char* const base = buf_.data();
   const char* p = base + pos_;

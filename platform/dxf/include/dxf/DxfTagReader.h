@@ -46,7 +46,7 @@ class DxfTagReader {
 
   // Reads the next tag. False at the end of the data (no byte left); a tag cut short by the end
   // of the file throws.
-  bool next();
+  bool next() { return binary_ ? nextBinary() : nextAscii(); }
   // ASCII only: the next tag read starts at byte `offset`, its group code on line `line`. For a
   // reader that takes up a file in the middle (at a tag boundary found by other means), or that
   // skips what another reader has read.
