@@ -2,9 +2,31 @@
 
 #include <sys/mman.h>
 
+#include <cstdlib>
 #include <new>
 
+// Under the address sanitizer (GCC says so by a macro, clang by a feature) blocks come from the
+// allocator, whose memory the leak checker scans: records are what keep a drawing's objects
+// reachable when a batch run leaves the drawing to the process exit.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORLEX_BLOCKS_FROM_MALLOC 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORLEX_BLOCKS_FROM_MALLOC 1
+#endif
+#endif
+
 namespace {
+
+#if defined(QUORLEX_BLOCKS_FROM_MALLOC)
+void* mapAlignedBlock() {
+  void* block = std::aligned_alloc(kStubBlockBytes, kStubBlockBytes);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void unmapBlock(void* block) { std::free(block); }
+#else
 
 // A block aligned to its size: twice its size is mapped and the ends beyond the aligned block
 // are given back. Pages come as records are added (a small drawing touches a few).
@@ -22,10 +44,13 @@ void* mapAlignedBlock() {
   return reinterpret_cast<void*>(aligned);
 }
 
+void unmapBlock(void* block) { ::munmap(block, kStubBlockBytes); }
+#endif
+
 }  // namespace
 
 StubBlocks::~StubBlocks() {
-  for (void* block : m_blocks) ::munmap(block, kStubBlockBytes);
+  for (void* block : m_blocks) unmapBlock(block);
 }
 
 OdDbStub& StubBlocks::add() {
