@@ -14,7 +14,7 @@
 
 class OdDbDatabaseImpl {
  public:
-  explicit OdDbDatabaseImpl(OdDbDatabase* database) : m_database(database), m_stubs(database) {}
+  explicit OdDbDatabaseImpl(OdDbDatabase* database) : m_stubs(database) {}
   ~OdDbDatabaseImpl();
 
   // Makes object resident with handle (null: a fresh one), owned by owner; takes a reference.
@@ -48,7 +48,6 @@ class OdDbDatabaseImpl {
  private:
   static std::wstring key(const OdString& name);
 
-  OdDbDatabase* m_database;
   StubBlocks m_stubs;
   HandleIndex m_byHandle;
   OdUInt64 m_handseed = 1;
