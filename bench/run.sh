@@ -46,8 +46,11 @@ all_on=(--points --extract --end-points --mid-points --center-points --control-p
         --vertices --text --format xyz --delimiter comma)
 
 # time_run OUT-PREFIX COMMAND...: runs it under GNU time; leaves "seconds maxrss-KB" in PREFIX.time.
+# Each run starts with nothing left to write back (sync), so an earlier run's or the generator's
+# dirty pages, which the kernel writes out up to half a minute later, do not land in its figure.
 time_run() {
   local prefix=$1; shift
+  sync
   /usr/bin/time -f "%e %M" -o "$prefix.time" "$@" >"$prefix.out" 2>"$prefix.err" || {
     echo "failed: $* (see $prefix.err)" >&2; return 1; }
 }
@@ -89,6 +92,7 @@ for kind in $only; do
   dwg=$(drawing "$kind" 1)
   mb=$(mb_of "$dwg")
   name="$kind ${mb%.*} MB"
+  sync
   "$stages" "$dwg" "$work" >"$work/stages.out"
   while IFS=$'\t' read -r stage secs _ pts _ peak; do
     row "$name" "$stage" "$secs" "$pts" "$peak" "$mb"

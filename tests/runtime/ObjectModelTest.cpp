@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "DbGenericEntity.h"
 #include "DbLine.h"
@@ -44,6 +46,27 @@ TEST(RuntimeRefCount, AttachTakesOverAReference) {
     OdDbLinePtr attached(raw, kOdRxObjAttach);
     EXPECT_EQ(raw->numRefs(), 1);
   }
+  EXPECT_EQ(live.leaked(), 0);
+}
+
+// Each thread keeps its own count: objects made on threads that have ended, and destroyed on
+// another thread, must still add up.
+TEST(RuntimeRefCount, CountAddsUpAcrossThreadsThatEnd) {
+  LiveObjects live;
+  std::vector<OdDbPointPtr> made(4000);
+  {
+    std::vector<std::thread> makers;
+    for (int t = 0; t < 4; ++t) {
+      makers.emplace_back([&made, t] {
+        for (int i = t * 1000; i < (t + 1) * 1000; ++i) made[i] = OdDbPoint::createObject();
+      });
+    }
+    for (std::thread& maker : makers) maker.join();
+  }
+  EXPECT_EQ(live.leaked(), 4000);
+  std::thread([&made] { made.resize(1000); }).join();  // destroyed where they were not made
+  EXPECT_EQ(live.leaked(), 1000);
+  made.clear();
   EXPECT_EQ(live.leaked(), 0);
 }
 

@@ -51,7 +51,8 @@ class OdRxObject {
   static OdRxObjectPtr cast(const OdRxObject* object);
 };
 
-// Number of OdRxObject instances alive in the process.
+// Number of OdRxObject instances alive in the process; exact while no other thread is making or
+// destroying objects.
 long odrxLiveObjectCount();
 
 class OdRxClass {

@@ -41,7 +41,9 @@ struct ThreadCache {
   char* end;
 };
 
-thread_local constinit ThreadCache cache{};
+// Initial-exec: this library is loaded with the program, so the cache is at a fixed offset from
+// the thread pointer instead of behind a call per allocation.
+__attribute__((tls_model("initial-exec"))) thread_local constinit ThreadCache cache{};
 
 // Every slab starts with a link to the one taken before, from a plain pointer, and is never
 // freed. Slabs are mapped with their pages present: a million objects would otherwise take a

@@ -1,17 +1,71 @@
 // The root object, runtime classes and the class dictionary.
 #include "RxObject.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "OdError.h"
 #include "SmartPtr.h"
 
 namespace {
 
-std::atomic<long> g_liveObjects{0};
+// Live objects are counted per thread, in a counter only that thread writes: a plain load and
+// store, where one shared atomic took a locked instruction per object and bounced its cache line
+// between the two threads that read a large drawing. A thread that ends adds its count to the
+// retired total. The sum is exact whenever no other thread is making or destroying objects,
+// which is when callers read it.
+struct LiveCounts {
+  std::mutex mutex;
+  long retired = 0;
+  std::vector<const std::atomic<long>*> threads;
+};
+
+LiveCounts& liveCounts() {  // never destroyed: objects may go during static destruction
+  static LiveCounts* counts = new LiveCounts;
+  return *counts;
+}
+
+struct ThreadCount {
+  std::atomic<long> live;  // written only by its own thread
+  bool registered;
+  bool retired;  // the thread is ending: its counts go straight to the retired total
+};
+
+// Initial-exec: this library is loaded with the program, and the count is touched for every
+// object made or destroyed.
+__attribute__((tls_model("initial-exec"))) thread_local constinit ThreadCount t_count{};
+
+struct ThreadCountRetirer {
+  ~ThreadCountRetirer() {
+    LiveCounts& all = liveCounts();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    all.retired += t_count.live.load(std::memory_order_relaxed);
+    all.threads.erase(std::find(all.threads.begin(), all.threads.end(), &t_count.live));
+    t_count.registered = false;
+    t_count.retired = true;
+  }
+};
+
+void countLive(long delta) {
+  ThreadCount& mine = t_count;
+  if (!mine.registered) [[unlikely]] {
+    LiveCounts& all = liveCounts();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    if (mine.retired) {
+      all.retired += delta;
+      return;
+    }
+    all.threads.push_back(&mine.live);
+    mine.registered = true;
+    thread_local ThreadCountRetirer retirer;  // retires the count when the thread ends
+    (void)retirer;
+  }
+  mine.live.store(mine.live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+}
 
 struct ClassDictionary {
   std::mutex mutex;
@@ -28,11 +82,17 @@ ClassDictionary& dictionary() {
 
 }  // namespace
 
-OdRxObject::OdRxObject() { ++g_liveObjects; }
-OdRxObject::OdRxObject(const OdRxObject&) { ++g_liveObjects; }
-OdRxObject::~OdRxObject() { --g_liveObjects; }
+OdRxObject::OdRxObject() { countLive(1); }
+OdRxObject::OdRxObject(const OdRxObject&) { countLive(1); }
+OdRxObject::~OdRxObject() { countLive(-1); }
 
-long odrxLiveObjectCount() { return g_liveObjects.load(); }
+long odrxLiveObjectCount() {
+  LiveCounts& all = liveCounts();
+  std::lock_guard<std::mutex> lock(all.mutex);
+  long sum = all.retired;
+  for (const std::atomic<long>* count : all.threads) sum += count->load(std::memory_order_relaxed);
+  return sum;
+}
 
 OdRxClass* OdRxObject::desc() {
   static OdRxClass* cls = new OdRxClass(L"OdRxObject", nullptr);
