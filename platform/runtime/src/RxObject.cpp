@@ -32,7 +32,7 @@ LiveCounts& liveCounts() {  // never destroyed: objects may go during static des
 struct ThreadCount {
   std::atomic<long> live;  // written only by its own thread
   bool registered;
-  bool retired;  // the thread is ending: its counts go straight to the retired total
+  bool ended;  // the thread is ending: its counts go straight to the retired total
 };
 
 // Initial-exec: this library is loaded with the program, and the count is touched for every
@@ -46,7 +46,7 @@ struct ThreadCountRetirer {
     all.retired += t_count.live.load(std::memory_order_relaxed);
     all.threads.erase(std::find(all.threads.begin(), all.threads.end(), &t_count.live));
     t_count.registered = false;
-    t_count.retired = true;
+    t_count.ended = true;
   }
 };
 
@@ -55,7 +55,7 @@ void countLive(long delta) {
   if (!mine.registered) [[unlikely]] {
     LiveCounts& all = liveCounts();
     std::lock_guard<std::mutex> lock(all.mutex);
-    if (mine.retired) {
+    if (mine.ended) {
       all.retired += delta;
       return;
     }
